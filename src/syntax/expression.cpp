@@ -1,0 +1,187 @@
+// An expression is read as a run of pieces, without precedence and without a tree. That is enough
+// to find where it ends, which marks form one operator, and where a type is embedded in it.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "syntax/grammar.h"
+
+namespace vorn {
+namespace {
+
+// What a piece asks of the next one. It tells `a < b` from `<A>::B`, and `a | b` from `|a| b`.
+enum class Piece : std::uint8_t {
+  operand,        // An operator may follow.
+  needs_operand,  // An operator, or a keyword such as `if`.
+  takes_operand,  // The same, but the expression may end here: `..`, `return`.
+};
+
+// Longest first.
+constexpr std::string_view kSymbols[] = {
+    "<<=", ">>=", "..=", "...", "::", "->", "=>", "==", "!=", "<=", ">=", "&&",
+    "||",  "<<",  ">>",  "+=",  "-=", "*=", "/=", "%=", "^=", "&=", "|="};
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+  for (const std::string_view candidate : words) {
+    if (word == candidate) return true;
+  }
+  return false;
+}
+
+// Whether the token cannot go on an expression that is complete before it.
+bool at_new_operand(const Cursor& cursor) {
+  if (cursor.at_ident()) return !is_one_of(cursor.word(), {"as", "else", "in"});
+  return cursor.at_literal() || cursor.at('#') || cursor.at_lifetime();
+}
+
+// Words that are names unless an operand follows: `async move {}`, `&raw const x`.
+bool at_contextual_prefix(const Cursor& cursor) {
+  if (cursor.at_word("async") && cursor.ahead().at('|')) return true;
+  return is_one_of(cursor.word(), {"async", "await", "builtin", "gen", "raw", "yeet"}) &&
+         at_new_operand(cursor.ahead());
+}
+
+Piece parse_piece(Cursor& cursor, Piece last);
+
+// The contents of a group: expressions, but also statements, patterns and whole items.
+void parse_run(Cursor cursor) {
+  for (Piece last = Piece::needs_operand; !cursor.at_end();) last = parse_piece(cursor, last);
+}
+
+// `macro_rules! name {…}` and `macro name(…) {…}` hold tokens that follow no grammar.
+bool eat_macro_definition(Cursor& cursor) {
+  Cursor rest = cursor;
+  if (!rest.eat_word("macro") && !(rest.eat_word("macro_rules") && rest.eat('!'))) return false;
+  if (!rest.at_name()) return false;
+  cursor = rest.ahead();
+  if (cursor.at_group(Delimiter::parenthesis)) cursor.take_verbatim_group();
+  if (cursor.at_group()) cursor.take_verbatim_group();
+  return true;
+}
+
+Piece parse_keyword(Cursor& cursor) {
+  const std::string_view word = cursor.word();
+  cursor.advance();
+  if (word == "as") parse_type(cursor, Plus::forbidden);
+  if (is_one_of(word, {"as", "_", "true", "false"})) return Piece::operand;
+  if (is_one_of(word, {"break", "continue", "return", "yield"})) return Piece::takes_operand;
+  // These marks begin neither a closure nor a qualified path.
+  if (is_one_of(word, {"for", "let"})) cursor.eat('|');
+  if (is_one_of(word, {"for", "impl", "unsafe", "use"})) cursor.eat('<');
+  return Piece::needs_operand;
+}
+
+Piece parse_word(Cursor& cursor) {
+  if (eat_macro_definition(cursor)) return Piece::operand;
+  if (cursor.keyword() == Keyword::strict) return parse_keyword(cursor);
+  if (cursor.at_word("try") && cursor.ahead().at_word("bikeshed")) {
+    cursor.advance(2);
+    parse_type(cursor);
+    return Piece::needs_operand;
+  }
+  const Piece piece = at_contextual_prefix(cursor) ? Piece::needs_operand : Piece::operand;
+  cursor.advance();
+  return piece;
+}
+
+// The marks that only an operand can precede: `x?`, `x.await`, `x!(…)`.
+bool eat_suffix(Cursor& cursor) {
+  if (cursor.at('.') && cursor.ahead().at_ident()) {
+    cursor.advance(2);
+    return true;
+  }
+  return cursor.eat('?') || cursor.eat_macro_arguments();
+}
+
+Piece parse_marks(Cursor& cursor, Piece last) {
+  if (last == Piece::operand) {
+    if (eat_suffix(cursor)) return Piece::operand;
+  } else if (cursor.at('<')) {
+    parse_qualified_self(cursor);
+    return Piece::operand;
+  } else if (cursor.eat('&')) {
+    return Piece::needs_operand;  // `&&x` is two references.
+  }
+  for (const std::string_view symbol : kSymbols) {
+    if (!cursor.eat(symbol)) continue;
+    if (symbol != "::" || !cursor.at('<')) return Piece::needs_operand;
+    parse_generic_arguments(cursor);
+    return Piece::operand;
+  }
+  if (cursor.eat("..")) return Piece::takes_operand;
+  cursor.advance();
+  return Piece::needs_operand;
+}
+
+// Consumes at least one token.
+Piece parse_piece(Cursor& cursor, Piece last) {
+  const Nesting nesting(cursor);
+  if (cursor.eat_lifetime()) {
+    return cursor.eat_colon() ? Piece::needs_operand : Piece::takes_operand;
+  }
+  if (cursor.at_fragment()) {
+    parse_run(cursor.inside_fragment());
+    cursor = cursor.after_fragment();
+    return Piece::operand;
+  }
+  if (cursor.eat_literal()) return Piece::operand;
+  if (cursor.at_ident()) return parse_word(cursor);
+  if (cursor.at_group()) {
+    parse_run(cursor.take_group(cursor.peek().delimiter));
+    return Piece::operand;
+  }
+  return eat_attribute(cursor) ? Piece::needs_operand : parse_marks(cursor, last);
+}
+
+// closure-head: `|` (pattern (`:` type)?),* `|` return-type?
+void parse_closure_head(Cursor& cursor) {
+  if (!cursor.eat("||")) {
+    cursor.expect('|');
+    for (Piece last = Piece::needs_operand; !cursor.eat('|');) {
+      if (cursor.at_end()) cursor.expected("`|`");
+      if (cursor.eat_colon()) {
+        parse_type(cursor);
+      } else {
+        last = parse_piece(cursor, last);
+      }
+    }
+  }
+  parse_return_type(cursor);
+}
+
+bool at_end_of_expression(const Cursor& cursor, Piece last) {
+  if (cursor.at_end() || cursor.at(',') || cursor.at(';') || cursor.at_colon()) return true;
+  if (last == Piece::operand) return at_new_operand(cursor);
+  constexpr std::string_view kPrefixes = "-!*&.<|#:'";
+  return last == Piece::needs_operand && cursor.peek().kind == TokenKind::punct &&
+         kPrefixes.find(cursor.peek().mark) == std::string_view::npos;
+}
+
+}  // namespace
+
+// Only here, outside any group, can a comma end the expression, so only here do closures matter.
+void parse_expression(Cursor& cursor) {
+  Piece last = Piece::needs_operand;
+  while (!at_end_of_expression(cursor, last)) {
+    const bool may_begin_closure = last != Piece::operand && !cursor.at_fragment();
+    if (may_begin_closure && cursor.at('|')) {
+      parse_closure_head(cursor);
+      last = Piece::needs_operand;
+    } else if (!may_begin_closure || !eat_binder(cursor, "for")) {
+      last = parse_piece(cursor, last);
+    }
+  }
+  if (last == Piece::needs_operand) cursor.expected("expression");
+}
+
+// const-argument: `-`? literal | `true` | `false` | `const`? block
+bool eat_const_argument(Cursor& cursor) {
+  if (cursor.eat('-') && !cursor.at_literal()) cursor.expected("literal");
+  if (cursor.eat_literal() || cursor.eat_word("true") || cursor.eat_word("false")) return true;
+  if (cursor.at_word("const") && cursor.ahead().at_group(Delimiter::brace)) cursor.advance();
+  if (!cursor.at_group(Delimiter::brace)) return false;
+  parse_run(cursor.take_group(Delimiter::brace));
+  return true;
+}
+
+}  // namespace vorn
