@@ -42,7 +42,7 @@ fn builds_a_path_only_when_it_is_asked_for() {
         built.set(built.get() + 1);
         Path(String::new())
     };
-    OUTER.validate(&Root, path, &mut |path, _| {
+    OUTER.validate(&Root, path, &mut |path: &dyn Fn() -> Path, _| {
         reports += 1;
         if reports == 2 {
             path();

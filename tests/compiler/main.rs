@@ -10,8 +10,12 @@ include!("fixtures/host.rs");
 /// The problems of a value, each as "path: error".
 fn problems(value: &impl validation::Validate) -> Vec<String> {
     let mut problems = Vec::new();
-    value.validate(&Root, || Path("$".into()), &mut |path, error| {
-        problems.push(format!("{}: {}", path().0, error.0));
-    });
+    value.validate(
+        &Root,
+        || Path("$".into()),
+        &mut |path: &dyn Fn() -> Path, error: validation::Error| {
+            problems.push(format!("{}: {}", path().0, error.0));
+        },
+    );
     problems
 }
