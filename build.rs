@@ -2,22 +2,26 @@
 //!
 //! Every user waits for this script to compile too, so it sticks to plain loops and strings.
 
-use std::process::{exit, Command, Stdio};
-use std::{env, fs};
+use std::process::{exit, Command, ExitStatus, Stdio};
+use std::{env, fs, io};
 
 const FOLDERS: [&str; 5] = ["syntax", "lib", "tokens", "unicode", "bridge"];
 
-/// Cargo builds plug-ins unoptimized in every profile, so its level is not taken over. `-O2` takes
-/// longer and expands no faster. Warnings are for CI, and must not fail a user's build.
+/// Optimized in every profile, although Cargo asks plug-ins not to be; `-O2` takes longer and
+/// expands no faster. Warnings are for CI, and must not fail a user's build.
 const FLAGS: &str = "-std=c++20 -O1 -fPIC -fvisibility=hidden -w -pipe -Isrc";
 
 /// Each unit pays for the standard headers anew, so more of them would not be done sooner.
 const MOST_UNITS: usize = 8;
 
+const PROBE: &str =
+    "#include <string_view>\nstatic_assert(std::string_view(\"a\").starts_with('a'));";
+
 fn main() {
     let out_dir = variable("OUT_DIR", "");
     let compiler = setting("HOST_CXX", &setting("CXX", "c++"));
-    let flags = format!("{FLAGS} {}", setting("CXXFLAGS", ""));
+    // Rust's linker would silently leave out objects that hold no machine code.
+    let flags = format!("{FLAGS} {} -fno-lto", setting("CXXFLAGS", ""));
     let archiver = setting("AR", "ar");
 
     // Writes a source file and gives the command that compiles it to `<name>.o`.
@@ -35,35 +39,39 @@ fn main() {
     archive.arg(&library);
 
     let units = variable("NUM_JOBS", "").parse().unwrap_or(1).clamp(1, MOST_UNITS);
+    let log_path = format!("{out_dir}/compiler.log");
+    let log = fs::File::create(&log_path).expect("OUT_DIR is writable");
     let mut jobs = Vec::new();
     for (number, source) in unity_sources(units).iter().enumerate() {
-        jobs.push(compile(&format!("unit{number}"), source).spawn());
+        let log = log.try_clone().expect("the log can be shared");
+        jobs.push(compile(&format!("unit{number}"), source).stderr(log).spawn());
         archive.arg(format!("{out_dir}/unit{number}.o"));
     }
     let mut compiled = true;
     for job in &mut jobs {
-        compiled &=
-            job.as_mut().map_or(false, |child| matches!(child.wait(), Ok(s) if s.success()));
+        compiled &= job.as_mut().map_or(false, |child| succeeded(child.wait()));
     }
     if !compiled {
-        let probe =
-            "#include <string_view>\nstatic_assert(std::string_view(\"ab\").starts_with('a'));";
-        if succeeds(compile("probe", probe).stderr(Stdio::null())) {
-            fail("vorn_derive's C++ did not compile; the compiler's messages are above.");
+        // Only now is the compiler put to the test, so that a good one loses no time on it.
+        if succeeded(compile("probe", PROBE).stderr(Stdio::null()).status()) {
+            fail(&String::from_utf8_lossy(&fs::read(&log_path).unwrap_or_default()));
         }
         fail(&format!(
-            "vorn_derive needs a C++20 compiler and `{compiler}` is not a usable one: install g++ \
-             or clang++, or name yours in CXX."
+            "vorn_derive cannot compile C++20 with `{compiler}`: install g++ or clang++, or check \
+             HOST_CXX, CXX and CXXFLAGS."
         ));
     }
 
     // An archive is added to, and an earlier build may have had more units.
     let _ = fs::remove_file(&library);
-    if !succeeds(&mut archive) {
-        fail(&format!("vorn_derive could not run `{archiver}`: install binutils, or set AR."));
+    if !succeeded(archive.status()) {
+        fail(&format!(
+            "vorn_derive cannot archive with `{archiver}`: install binutils, or check AR."
+        ));
     }
 
-    let uses_libcxx = flags.contains("-stdlib=libc++") || variable("TARGET", "").contains("apple");
+    let uses_libcxx = format!("{compiler} {flags}").contains("-stdlib=libc++")
+        || variable("TARGET", "").contains("apple");
     println!("cargo:rustc-link-search=native={out_dir}");
     println!("cargo:rustc-link-lib=static=vorn_derive_cpp");
     println!("cargo:rustc-link-lib={}", if uses_libcxx { "c++" } else { "stdc++" });
@@ -74,7 +82,6 @@ fn unity_sources(count: usize) -> Vec<String> {
     let mut units = vec![String::new(); count];
     let mut dealt = 0;
     for folder in FOLDERS {
-        println!("cargo:rerun-if-changed=src/{folder}");
         // Sorted, so that every build of the same sources is the same.
         let mut names: Vec<String> = Vec::new();
         for entry in fs::read_dir(format!("src/{folder}")).expect("the sources are readable") {
@@ -83,6 +90,9 @@ fn unity_sources(count: usize) -> Vec<String> {
             names.insert(names.partition_point(|other| *other < name), name);
         }
         for name in &names {
+            if !name.ends_with(".rs") {
+                println!("cargo:rerun-if-changed=src/{folder}/{name}");
+            }
             if name.ends_with(".cpp") {
                 units[dealt % count] += &format!("#include \"{folder}/{name}\"\n");
                 dealt += 1;
@@ -103,14 +113,14 @@ fn tool(setting: &str, arguments: &str) -> Command {
     command
 }
 
-fn succeeds(command: &mut Command) -> bool {
-    matches!(command.status(), Ok(status) if status.success())
+fn succeeded(status: io::Result<ExitStatus>) -> bool {
+    matches!(status, Ok(status) if status.success())
 }
 
 /// A variable of the user's, on which the result depends.
 fn setting(name: &str, default: &str) -> String {
     println!("cargo:rerun-if-env-changed={name}");
-    variable(name, default)
+    variable(name, default).trim().to_owned()
 }
 
 fn variable(name: &str, default: &str) -> String {
@@ -120,7 +130,7 @@ fn variable(name: &str, default: &str) -> String {
     }
 }
 
-fn fail(sentence: &str) -> ! {
-    eprintln!("{sentence}");
+fn fail(message: &str) -> ! {
+    eprintln!("{message}");
     exit(1)
 }

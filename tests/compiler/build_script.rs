@@ -21,7 +21,11 @@ fn says_what_is_missing() {
         ("AR", "no-such-archiver", "install binutils"),
     ] {
         let (built, log) = run(cargo_build("missing").env(setting, value));
-        assert!(!built && log.contains(sentence) && !log.contains("panicked"), "{log}");
+        let (_, message) = log.split_once("--- stderr").unwrap_or_else(|| panic!("{log}"));
+        assert!(
+            !built && message.contains(sentence) && message.trim().lines().count() == 1,
+            "{log}"
+        );
     }
 }
 
