@@ -8,14 +8,18 @@ use std::{fmt, slice};
 /// Takes the input, whose text is written to it, and holds the result.
 pub struct Call {
     raw: *mut c_void,
-    /// How much text has been written.
-    pub text_size: u32,
+    text_size: u32,
 }
 
 impl Call {
     pub fn new() -> Call {
         // SAFETY: there is nothing to uphold.
         Call { raw: unsafe { abi::vorn_call_new() }, text_size: 0 }
+    }
+
+    /// How much text has been written.
+    pub fn text_size(&self) -> u32 {
+        self.text_size
     }
 
     /// # Safety

@@ -49,9 +49,9 @@ fn describe(tree: &TokenTree, token: &mut Token, call: &mut Call) {
     match tree {
         TokenTree::Ident(ident) => {
             token.kind = Kind::Ident;
-            token.text_start = call.text_size;
+            token.text_start = call.text_size();
             let _ = fmt::write(call, format_args!("{ident}")); // Writing to a call cannot fail.
-            token.text_size = call.text_size - token.text_start;
+            token.text_size = call.text_size() - token.text_start;
         }
         TokenTree::Punct(punct) => {
             token.kind = Kind::Punct;

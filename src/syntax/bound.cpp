@@ -54,6 +54,11 @@ bool at_bound(const Cursor& cursor) {
          at_bracketed_const(cursor);
 }
 
+// With a `+` after it, a lifetime begins a trait object.
+bool at_lone_lifetime(const Cursor& cursor) {
+  return cursor.at_lifetime() && !cursor.ahead(2).at('+');
+}
+
 // In the first edition `async` may name a trait, but then no other name follows it.
 bool at_async_modifier(const Cursor& cursor) {
   if (!cursor.at_word("async")) return false;

@@ -86,7 +86,10 @@ void Cursor::expect_colon() {
 
 bool Cursor::eat_word(std::string_view text) { return advance_if(at_word(text)); }
 
-bool Cursor::at_name() const { return at_ident() && keyword() <= Keyword::since_2018; }
+bool Cursor::at_name() const {
+  const Keyword kind = keyword();
+  return at_ident() && (kind == Keyword::no || kind == Keyword::since_2018);
+}
 
 Ident Cursor::take_name() { return take_ident(at_name()); }
 

@@ -12,7 +12,7 @@ namespace vorn {
 // A reading position in one group of a source, or at its outermost level. Copy it to look ahead.
 //
 // `at` tests the next token, `eat` consumes it if the test holds, and `expect` and `take` throw a
-// `ParseError` if it does not. All of them look through groups without delimiters, "fragments".
+// `ParseError` if it does not. All of them look through the edges of fragments.
 class Cursor {
  public:
   explicit Cursor(Source& source);
@@ -113,7 +113,7 @@ class Cursor {
 // so that no input can overflow the stack, which is the compiler's.
 class Nesting {
  public:
-  // Enough for 1,000 levels of `Box<dyn Fn(…)>`, in about 1.3 MB of stack.
+  // Enough for 1,000 levels of `Box<dyn Fn(…)>`, in under 2 MB of the compiler's stack.
   static constexpr int kLimit = 3072;
 
   explicit Nesting(const Cursor& cursor);

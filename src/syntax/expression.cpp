@@ -18,7 +18,7 @@ enum class Piece : std::uint8_t {
 
 // Longest first.
 constexpr std::string_view kSymbols[] = {
-    "<<=", ">>=", "..=", "...", "::", "->", "=>", "==", "!=", "<=", ">=", "&&",
+    "<<=", ">>=", "..=", "...", "::", "=>", "==", "!=", "<=", ">=", "&&",
     "||",  "<<",  ">>",  "+=",  "-=", "*=", "/=", "%=", "^=", "&=", "|="};
 
 bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
@@ -28,16 +28,28 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> wo
   return false;
 }
 
+bool at_one_of(const Cursor& cursor, std::string_view marks) {
+  return cursor.peek().kind == TokenKind::punct &&
+         marks.find(cursor.peek().mark) != std::string_view::npos;
+}
+
 // Whether the token cannot go on an expression that is complete before it.
 bool at_new_operand(const Cursor& cursor) {
   if (cursor.at_ident()) return !is_one_of(cursor.word(), {"as", "else", "in"});
   return cursor.at_literal() || cursor.at('#') || cursor.at_lifetime();
 }
 
+// Whether there is a `|` that another one could close.
+bool at_bars(Cursor cursor) {
+  if (!cursor.eat('|')) return false;
+  while (!cursor.at_end() && !cursor.at('|')) cursor.advance();
+  return !cursor.at_end();
+}
+
 // Words that are names unless an operand follows: `async move {}`, `&raw const x`.
 bool at_contextual_prefix(const Cursor& cursor) {
-  if (cursor.at_word("async") && cursor.ahead().at('|')) return true;
-  return is_one_of(cursor.word(), {"async", "await", "builtin", "gen", "raw", "yeet"}) &&
+  if (cursor.at_word("async") && at_bars(cursor.ahead())) return true;
+  return is_one_of(cursor.word(), {"async", "await", "builtin", "gen", "pin", "raw", "yeet"}) &&
          at_new_operand(cursor.ahead());
 }
 
@@ -59,14 +71,33 @@ bool eat_macro_definition(Cursor& cursor) {
   return true;
 }
 
+// pattern (`:` type)?, up to the mark that ends it
+void parse_typed_pattern(Cursor& cursor, std::string_view end_marks) {
+  for (Piece last = Piece::needs_operand; !cursor.at_end() && !at_one_of(cursor, end_marks);) {
+    if (cursor.eat_colon()) return parse_type(cursor);
+    last = parse_piece(cursor, last);
+  }
+}
+
+// What follows `const` or `static` in an item: `mut`? name `:` type
+bool eat_declaration(Cursor& cursor) {
+  const int words = cursor.at_word("mut") ? 2 : 1;
+  if (!cursor.at_ident() || !cursor.ahead(words).at_colon()) return false;
+  cursor.advance(words + 1);
+  parse_type(cursor);
+  return true;
+}
+
 Piece parse_keyword(Cursor& cursor) {
   const std::string_view word = cursor.word();
   cursor.advance();
   if (word == "as") parse_type(cursor, Plus::forbidden);
-  if (is_one_of(word, {"as", "_", "true", "false"})) return Piece::operand;
-  if (is_one_of(word, {"break", "continue", "return", "yield"})) return Piece::takes_operand;
-  // These marks begin neither a closure nor a qualified path.
-  if (is_one_of(word, {"for", "let"})) cursor.eat('|');
+  if (word == "let") parse_typed_pattern(cursor, "=;");
+  if (word == "continue") cursor.eat_lifetime();
+  if (is_one_of(word, {"as", "let", "continue", "_", "true", "false"})) return Piece::operand;
+  if (is_one_of(word, {"const", "static"}) && eat_declaration(cursor)) return Piece::operand;
+  if (is_one_of(word, {"break", "return", "yield"})) return Piece::takes_operand;
+  // After these a `<` begins parameters, not a qualified path.
   if (is_one_of(word, {"for", "impl", "unsafe", "use"})) cursor.eat('<');
   return Piece::needs_operand;
 }
@@ -101,6 +132,10 @@ Piece parse_marks(Cursor& cursor, Piece last) {
     return Piece::operand;
   } else if (cursor.eat('&')) {
     return Piece::needs_operand;  // `&&x` is two references.
+  }
+  if (cursor.at("->")) {
+    parse_return_type(cursor);
+    return Piece::operand;
   }
   for (const std::string_view symbol : kSymbols) {
     if (!cursor.eat(symbol)) continue;
@@ -137,39 +172,54 @@ Piece parse_piece(Cursor& cursor, Piece last) {
 void parse_closure_head(Cursor& cursor) {
   if (!cursor.eat("||")) {
     cursor.expect('|');
-    for (Piece last = Piece::needs_operand; !cursor.eat('|');) {
-      if (cursor.at_end()) cursor.expected("`|`");
-      if (cursor.eat_colon()) {
-        parse_type(cursor);
-      } else {
-        last = parse_piece(cursor, last);
-      }
-    }
+    do {
+      parse_typed_pattern(cursor, ",|");
+    } while (cursor.eat(','));
+    cursor.expect('|');
   }
-  parse_return_type(cursor);
+  if (cursor.eat("->")) parse_type(cursor);
+}
+
+// loop-head: `for` pattern `in`
+void parse_loop_head(Cursor& cursor) {
+  cursor.advance();
+  for (Piece last = Piece::needs_operand; !cursor.eat_word("in");) {
+    if (cursor.at_end() || cursor.at(',')) cursor.expected("`in`");
+    last = parse_piece(cursor, last);
+  }
+}
+
+// Tokens that an expression holds only inside a group or a pattern.
+bool at_foreign_token(const Cursor& cursor) {
+  return at_one_of(cursor, ",;$~@") || cursor.at_colon() || cursor.at("=>") || cursor.at("->") ||
+         is_one_of(cursor.word(), {"enum", "fn", "impl", "mod", "pub", "struct", "trait", "type"});
 }
 
 bool at_end_of_expression(const Cursor& cursor, Piece last) {
-  if (cursor.at_end() || cursor.at(',') || cursor.at(';') || cursor.at_colon()) return true;
+  if (cursor.at_end() || at_foreign_token(cursor)) return true;
   if (last == Piece::operand) return at_new_operand(cursor);
-  constexpr std::string_view kPrefixes = "-!*&.<|#:'";
   return last == Piece::needs_operand && cursor.peek().kind == TokenKind::punct &&
-         kPrefixes.find(cursor.peek().mark) == std::string_view::npos;
+         !at_one_of(cursor, "-!*&.<|#:'");
 }
 
 }  // namespace
 
-// Only here, outside any group, can a comma end the expression, so only here do closures matter.
+// Only here, outside any group, can a comma end the expression. So only here does it matter whether
+// a `|` begins the parameters of a closure.
 void parse_expression(Cursor& cursor) {
   Piece last = Piece::needs_operand;
   while (!at_end_of_expression(cursor, last)) {
-    const bool may_begin_closure = last != Piece::operand && !cursor.at_fragment();
-    if (may_begin_closure && cursor.at('|')) {
-      parse_closure_head(cursor);
-      last = Piece::needs_operand;
-    } else if (!may_begin_closure || !eat_binder(cursor, "for")) {
+    const bool has_head = cursor.at('|') || cursor.at_word("for");
+    if (!has_head || last == Piece::operand || cursor.at_fragment()) {
       last = parse_piece(cursor, last);
+      continue;
     }
+    if (cursor.at('|')) {
+      parse_closure_head(cursor);
+    } else if (!eat_binder(cursor, "for")) {
+      parse_loop_head(cursor);
+    }
+    last = Piece::needs_operand;
   }
   if (last == Piece::needs_operand) cursor.expected("expression");
 }

@@ -4,11 +4,15 @@ namespace vorn {
 namespace {
 
 // (`:` bounds)?, as nothing if there are no bounds
-Syntax parse_constraint(Cursor& cursor, bool is_lifetime) {
+Syntax parse_param_bounds(Cursor& cursor, bool is_lifetime) {
   const TokenIndex start = cursor.position();
   if (!cursor.eat_colon()) return {};
   const TokenIndex bounds = cursor.position();
-  is_lifetime ? parse_lifetime_bounds(cursor) : parse_bounds(cursor);
+  if (is_lifetime) {
+    parse_lifetime_bounds(cursor);
+  } else {
+    parse_bounds(cursor);
+  }
   return cursor.since(bounds).empty() ? Syntax{} : cursor.since(start);
 }
 
@@ -22,7 +26,7 @@ Syntax parse_const_type(Cursor& cursor) {
 
 // generic-param: attribute* ( lifetime (`:` lifetime-bounds)?
 //                           | name (`:` bounds)? (`=` type)?
-//                           | `const` name `:` type (`=` term)? )
+//                           | `const` name `:` type (`=` (const-argument | path))? )
 GenericParam parse_generic_param(Cursor& cursor) {
   GenericParam param;
   const TokenIndex start = cursor.position();
@@ -34,9 +38,13 @@ GenericParam parse_generic_param(Cursor& cursor) {
   param.name = cursor.next_tokens(param.is_lifetime ? 2 : 1);
   if (is_const || !cursor.eat_lifetime()) cursor.take_name();
 
-  param.constraint =
-      is_const ? parse_const_type(cursor) : parse_constraint(cursor, param.is_lifetime);
-  if (!param.is_lifetime && cursor.eat('=')) is_const ? parse_term(cursor) : parse_type(cursor);
+  if (is_const) {
+    param.constraint = parse_const_type(cursor);
+    if (cursor.eat('=') && !eat_const_argument(cursor)) parse_path(cursor);
+  } else {
+    param.constraint = parse_param_bounds(cursor, param.is_lifetime);
+    if (!param.is_lifetime && cursor.eat('=')) parse_type(cursor);
+  }
   return param;
 }
 
@@ -44,7 +52,8 @@ GenericParam parse_generic_param(Cursor& cursor) {
 //                       | binder? type (`:` bounds | (`=` | `==`) type) )
 void parse_predicate(Cursor& cursor) {
   skip_attributes(cursor);
-  if (cursor.eat_lifetime()) {
+  if (at_lone_lifetime(cursor)) {
+    cursor.eat_lifetime();
     cursor.expect_colon();
     return parse_lifetime_bounds(cursor);
   }

@@ -21,6 +21,7 @@ bool eat_attribute(Cursor& cursor);
 
 // bound.cpp
 bool at_bound(const Cursor& cursor);
+bool at_lone_lifetime(const Cursor& cursor);
 bool at_async_modifier(const Cursor& cursor);
 void parse_bounds(Cursor& cursor, Plus plus = Plus::allowed);
 void parse_lifetime_bounds(Cursor& cursor);
@@ -42,7 +43,6 @@ bool parse_path(Cursor& cursor);
 std::string_view parse_simple_path(Cursor& cursor);
 void parse_qualified_self(Cursor& cursor);
 void parse_generic_arguments(Cursor& cursor);
-void parse_term(Cursor& cursor);
 
 // type.cpp
 void parse_type(Cursor& cursor, Plus plus = Plus::allowed);

@@ -6,9 +6,8 @@
 namespace vorn {
 
 TokenStream ParseError::to_compile_error() const {
-  const Literal text = Literal::string(message, end);
-  const TokenStream argument = quote_spanned(end, "{ # }", {Splice(text)});
-  return quote_spanned(start, "::core::compile_error! #", {Splice(argument)});
+  const Literal text = Literal::string(message, span);
+  return quote_spanned(span, "::core::compile_error! { # }", {Splice(text)});
 }
 
 }  // namespace vorn

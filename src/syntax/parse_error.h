@@ -6,13 +6,12 @@
 
 namespace vorn {
 
-// What the parser throws: a message and the spans of the first and the last token that it is about.
+// What the parser throws. Every message is about one token, or about the end of the input.
 struct ParseError {
   std::string message;
-  Span start;
-  Span end = start;
+  Span span;
 
-  // `::core::compile_error! { "message" }`, spanned so that the compiler marks start to end.
+  // `::core::compile_error! { "message" }`, all with the error's span.
   TokenStream to_compile_error() const;
 };
 

@@ -14,7 +14,8 @@ void parse_segment_name(Cursor& cursor) {
 
 // `<=` is a comparison, as in `x as u8 <= 9`.
 bool at_segment_arguments(const Cursor& cursor) {
-  return (cursor.at('<') && !cursor.at("<=")) || cursor.at_group(Delimiter::parenthesis);
+  return (cursor.at('<') && !cursor.at("<=") && !cursor.at("<<=")) ||
+         cursor.at_group(Delimiter::parenthesis);
 }
 
 // call-arguments: `(` (`..` | type,*) `)` return-type?
@@ -30,20 +31,37 @@ void parse_segment(Cursor& cursor) {
   parse_segment_name(cursor);
   if (cursor.at("::") && at_segment_arguments(cursor.ahead(2))) cursor.eat("::");
   if (!at_segment_arguments(cursor)) return;
-  cursor.at('<') ? parse_generic_arguments(cursor) : parse_call_arguments(cursor);
+  if (cursor.at('<')) return parse_generic_arguments(cursor);
+  parse_call_arguments(cursor);
 }
 
-// generic-argument: lifetime | term | segment `=` term | segment `:` bounds
-void parse_generic_argument(Cursor& cursor) {
-  if (cursor.at_lifetime() && !cursor.ahead(2).at('+')) {
-    cursor.eat_lifetime();
-    return;
+// term: const-argument | type
+void parse_term(Cursor& cursor) {
+  if (!eat_const_argument(cursor)) parse_type(cursor);
+}
+
+// constraint: `=` term | `:` bounds
+bool eat_constraint(Cursor& cursor) {
+  if (cursor.eat('=')) {
+    parse_term(cursor);
+  } else if (cursor.eat_colon()) {
+    parse_bounds(cursor);
+  } else {
+    return false;
   }
-  if (cursor.at_fragment() || !at_path_type(cursor)) return parse_term(cursor);
-  const bool is_segment = parse_path(cursor);
-  if (is_segment && cursor.eat('=')) return parse_term(cursor);
-  if (is_segment && cursor.eat_colon()) return parse_bounds(cursor);
-  finish_path_type(cursor, Plus::allowed);
+  return true;
+}
+
+// generic-argument: lifetime | term | segment constraint
+void parse_generic_argument(Cursor& cursor) {
+  if (at_lone_lifetime(cursor)) {
+    cursor.eat_lifetime();
+  } else if (at_path_type(cursor)) {
+    const bool is_segment = parse_path(cursor);
+    if (!is_segment || !eat_constraint(cursor)) finish_path_type(cursor, Plus::allowed);
+  } else {
+    parse_term(cursor);
+  }
 }
 
 }  // namespace
@@ -71,11 +89,6 @@ void parse_qualified_self(Cursor& cursor) {
   if (cursor.eat_word("as")) parse_path(cursor);
   cursor.expect('>');
   if (!cursor.at("::")) cursor.expected("`::`");
-}
-
-// term: const-argument | type
-void parse_term(Cursor& cursor) {
-  if (!eat_const_argument(cursor)) parse_type(cursor);
 }
 
 // generic-arguments: `<` generic-argument,* `>`

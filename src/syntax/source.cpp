@@ -9,7 +9,7 @@ Source::Source(TokenStream tokens)
       notes_(tokens_.tokens().size() + 1, {tokens_.end(), Role::plain}) {
   for (std::size_t i = tokens_.tokens().size(); i-- > 0;) {
     const TokenIndex index = TokenIndex{} + i;
-    notes_[i].next_visible = tokens_[index].is_invisible() ? notes_[i + 1].next_visible : index;
+    notes_[i].next_visible = tokens_[index].is_fragment_edge() ? notes_[i + 1].next_visible : index;
   }
 }
 
@@ -18,8 +18,8 @@ void Syntax::append_to(TokenStream& out) const {
     const TokenStream& tokens = source->tokens();
     Token token = tokens[index];
 
-    // The grammar looks through groups without delimiters, so a range may hold just one end of one.
-    if (token.is_invisible() && (token.partner < begin || token.partner >= end)) continue;
+    // The grammar looks through fragments, so a range may hold just one end of one.
+    if (token.is_fragment_edge() && (token.partner < begin || token.partner >= end)) continue;
 
     if (source->role(index) == Role::verbatim) {
       for (; index < token.partner; ++index) out.push(tokens[index], tokens.text(tokens[index]));

@@ -111,8 +111,7 @@ void parse_builtin(Cursor& cursor) {
 
 // trait-object: bounds, of which the first is no lone lifetime
 void parse_bare_trait_object(Cursor& cursor, Plus plus) {
-  const bool is_lone_lifetime = cursor.at_lifetime() && !cursor.ahead(2).at('+');
-  if (!at_bound(cursor) || is_lone_lifetime) cursor.expected("type");
+  if (!at_bound(cursor) || at_lone_lifetime(cursor)) cursor.expected("type");
   parse_bounds(cursor, plus);
 }
 
@@ -156,8 +155,8 @@ void parse_type(Cursor& cursor, Plus plus) {
   if (at_builtin(cursor)) return parse_builtin(cursor);
   if (eat_binder(cursor, "unsafe")) return parse_type(cursor, plus);
   eat_binder(cursor, "for");
-  at_function_pointer(cursor) ? parse_function_pointer(cursor)
-                              : parse_bare_trait_object(cursor, plus);
+  if (at_function_pointer(cursor)) return parse_function_pointer(cursor);
+  parse_bare_trait_object(cursor, plus);
 }
 
 }  // namespace vorn

@@ -17,7 +17,7 @@ struct Span {
 
   static constexpr Span call_site() { return {}; }
 
-  // The spans of a group's delimiters, given the span of the group. Any other tree has just one.
+  // The spans of a group's delimiters, given the span of the group.
   constexpr Span opening() const { return narrowed(Part::opening); }
   constexpr Span closing() const { return narrowed(Part::closing); }
 

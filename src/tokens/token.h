@@ -21,7 +21,7 @@ enum class TokenKind : std::uint8_t {
   literal,  // A literal of the input. It has no text here: see `Compiler::literal_text`.
   string,   // A string literal of our own. The text is its value.
   open,     // The start of a group, with the span of the whole group.
-  close,    // The end of a group, with the span of the closing delimiter.
+  close,    // The end of a group, with the closing delimiter's span if the group is original.
 };
 
 enum class Delimiter : std::uint8_t { parenthesis, brace, bracket, none };
@@ -45,9 +45,8 @@ struct Token {
   // The other end of a group.
   TokenIndex partner{};
 
-  // Whether this is either end of a group without delimiters, in which `macro_rules!` wraps the
-  // fragments that it substitutes.
-  constexpr bool is_invisible() const {
+  // A fragment is a group without delimiters, in which `macro_rules!` wraps what it substitutes.
+  constexpr bool is_fragment_edge() const {
     return (kind == TokenKind::open || kind == TokenKind::close) && delimiter == Delimiter::none;
   }
 };

@@ -26,7 +26,7 @@ void TokenStream::pair_up_last() {
   }
   Token& open = tokens_[static_cast<std::size_t>(innermost_open_)];
   token.delimiter = open.delimiter;
-  token.span = open.span.closing();
+  token.span = open.is_original ? open.span.closing() : open.span;
   token.partner = std::exchange(innermost_open_, open.partner);
   open.partner = index;
 }

@@ -93,10 +93,9 @@ const Token& Snippet::original(TreeHandle tree) const {
 }
 
 std::size_t Snippet::offset(Span span) const {
-  const Token& first = original(span.tree);
-  const bool at_close = span.part == Span::Part::closing && first.kind == TokenKind::open;
-  return offsets_.at(at_close ? static_cast<std::size_t>(first.partner)
-                              : static_cast<std::size_t>(span.tree));
+  return offsets_.at(span.part == Span::Part::closing
+                         ? static_cast<std::size_t>(original(span.tree).partner)
+                         : static_cast<std::size_t>(span.tree));
 }
 
 std::string Snippet::literal_text(TreeHandle literal) const {

@@ -19,21 +19,14 @@ std::string repeat(const std::string& text, int times) {
 
 // Every way in which a type can hold another: what stands before the inner one, and after it.
 const std::pair<const char*, const char*> kNestings[] = {
-    {"V<", ">"},
-    {"(", ",)"},
-    {"[", "; 1]"},
-    {"&", ""},
-    {"«", "»"},
-    {"<", " as A>::B"},
-    {"fn() -> ", ""},
-    {"Box<dyn Fn(", ")>"},
-    {"A<B: ", ">"},
-    {"for<T = ", "> A"},
-    {"[u8; f::<", ">()]"},
-    {"A<{(", ")}>"},
-    {"«A<", ">» + B"},
-    {"m!(", ")"},
-    {"fn(#[a = 1 as ", "] u8)"},
+    {"V<", ">"},         {"(", ",)"},
+    {"[", "; 1]"},       {"&", ""},
+    {"«", "»"},          {"<", " as A>::B"},
+    {"fn() -> ", ""},    {"Box<dyn Fn(", ")>"},
+    {"A<B: ", ">"},      {"[u8; let a: ", " = 1]"},
+    {"for<T = ", "> A"}, {"[u8; f::<", ">()]"},
+    {"A<{(", ")}>"},     {"«A<", ">» + B"},
+    {"m!(", ")"},        {"fn(#[a = 1 as ", "] u8)"},
 };
 
 std::string derive_nested(const char* before, const char* after, int depth) {

@@ -38,7 +38,7 @@ TEST(Generics, AreSplitThreeWays) {
 TEST(Generics, KeepTheirSpansAndOnlyANewCommaHasNone) {
   EXPECT_EQ(header("struct S<T,'a> where (T):A;", Spans::shown),
             "<@8 '@11a@12 , T@9 ,@10 >@13 S@7 <@8 '@11a@12 , T@9 ,@10 >@13 "
-            "where@15 (@21 T@22 )@23 :@24 A@25");
+            "where@15 (@21 T@22 )@21 :@24 A@25");
 }
 
 TEST(Generics, AreSpacedByTheirSyntax) {
@@ -54,6 +54,9 @@ TEST(Generics, AreSpacedByTheirSyntax) {
       {"A<{f::<V<V<&&u8>>>()>>1}>:B", "A < { f :: < V < V < & & u8 > > > ( ) >> 1 } > : B"},
       {"[u8;<V<V<u8>>>::N as V<V<u8>>]:A",
        "[ u8 ; < V < V < u8 > > > :: N as V < V < u8 > > ] : A"},
+      {"A<{let a:V<V<u8>>=b;static mut C:V<u8>=||->V<V<u8>>{};}>:B",
+       "A < { let a : V < V < u8 > > = b ; static mut C : V < u8 > = || -> V < V < u8 > > { } ; } "
+       "> : B"},
       {"A<{m!(,-);a<-1||b?&&c}>:B", "A < { m ! ( ,- ) ; a < - 1 || b ? && c } > : B"},
       {"[«V<V<u8>>»;«a<<«b>>c»»*2]:B", "[ « V < V < u8 > > » ; « a << « b >> c » » * 2 ] : B"},
   };

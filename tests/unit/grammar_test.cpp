@@ -19,9 +19,9 @@ std::string parse(const std::string& code) {
     }
     return names;
   } catch (const ParseError& error) {
-    const bool at_call_site = error.start == Span::call_site();
+    const bool at_call_site = error.span == Span::call_site();
     return error.message + " @ " +
-           (at_call_site ? "call site" : code.substr(snippet.offset(error.start)));
+           (at_call_site ? "call site" : code.substr(snippet.offset(error.span)));
   }
 }
 
@@ -39,6 +39,7 @@ TEST(Grammar, FindsTheFieldsOfItems) {
       {"struct S where #[a] for<'a> &'a T: A, for<T: B> T:, A = B, 'a: 'b + { a: T }", "a"},
       {"««#[«a»] «» struct S { «» a: «u8», «pub» b: u8, #[«c»] «pub(crate)» c: ««u8»» }»»",
        "a b c"},
+      {"struct S where 'a + A: B { a: [u8; async | 1] }", "a"},
       {"struct S(«» «u8», «pub» «(u8, u8)», «»(u8));", "_ _ _"},
       {"struct S { «a: u8,» b: «u8, c: u8» }", "a b c"},
   };
@@ -66,7 +67,7 @@ TEST(Grammar, FindsTheEndOfEveryType) {
            "unsafe<'a> &'a unsafe fn()",
            "builtin # field_of(A, b)",
            "(&«dyn A + B», «A» + B, «a»::B, «m»!(), dyn «A» + «'a», &«'a» «u8»)",
-           "A<«'a», «u8», «-1», -«1», «{ 1 }», B = ««1»», «A» + B>",
+           "A<«'a», «u8», «-1», -«1», «{ 1 }», B = ««1»», «A» + B, «C» = D, «E»: F>",
        }) {
     EXPECT_EQ(parse("struct S { a: " + type + ", b: u8 }"), "a b") << type;
   }
@@ -81,7 +82,7 @@ TEST(Grammar, FindsTheEndOfEveryExpression) {
            "a as «u8» < «b» + «|c, d| e»",
            "for<'a, 'b> |(a, b): C<D, E>, f| -> G<H, I> { a | b }",
            "async move |a, b| || c | d",
-           "if let | A | B = c { 1 } else if raw < 1 { 2 } else { 3 }",
+           "if let | A | 5.. | 0..=1 = c { 1 } else if raw < 1 { 2 } else { 3 }",
            "'a: for x in 0.. { break 'a }",
            "match a { | 0.. | B { c: 1 } => 1, _ if <D>::E => 2 }",
            "unsafe { &raw const a }",
@@ -90,6 +91,8 @@ TEST(Grammar, FindsTheEndOfEveryExpression) {
            "{ #![a] use a::b as _; impl<T: A> B for C<T> {} let x: D<'a> = 1; x }",
            "{ macro_rules! m { (as <) => {} } macro n(<) { as } }",
            "try bikeshed A<B, C> { do yeet 1 }",
+           "for a.. | b in c { continue } | continue 'a | d",
+           "&pin mut a as u8 <<= || -> impl A + B { c }",
            "..",
            "return",
        }) {
@@ -116,6 +119,8 @@ TEST(Grammar, RefusesMalformedInputAtTheOffendingToken) {
       {"struct S { a: u8 = 1 b: u8 }", "expected `,` @ b: u8 }"},
       {"struct S { a: u8 = 1 + b: u8 }", "expected `,` @ : u8 }"},
       {"struct S { a: u8 = |x, b: u8 }", "unexpected end of input, expected `|` @ }"},
+      {"struct S { a: u8 = 1 + pub b }", "expected expression @ pub b }"},
+      {"struct S { a: u8 = b => c }", "expected `,` @ => c }"},
       {"struct S { a: u8 = , }", "expected expression @ , }"},
       {"struct S { a: , }", "expected type @ , }"},
       {"struct S { a: u8,, }", "expected identifier @ , }"},
