@@ -121,6 +121,11 @@ bool eat_suffix(Cursor& cursor) {
     cursor.advance(2);
     return true;
   }
+  // In `x.0. name` the second dot is part of the literal.
+  if (cursor.at('.') && cursor.ahead().at_literal() && cursor.ahead(2).at_name()) {
+    cursor.advance(3);
+    return true;
+  }
   return cursor.eat('?') || cursor.eat_macro_arguments();
 }
 

@@ -68,6 +68,14 @@ fn repeats_generics_so_that_they_compile() {
 }
 
 #[test]
+#[rustfmt::skip]
+fn reads_a_field_access_whose_dot_ends_a_literal() {
+    #[derive(Validate)]
+    struct Spaced { marker: PhantomData<[u8; ("ab",).0. len()]>, last: Bad }
+    assert_eq!(problems(&Spaced { marker: PhantomData, last: Bad }), ["$.last: bad"]);
+}
+
+#[test]
 fn calls_a_hook_by_the_name_that_the_compiler_makes_of_it() {
     use crate::hook as prüfe;
 
