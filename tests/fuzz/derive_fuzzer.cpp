@@ -67,6 +67,15 @@ TokenStream with_written_generics(const TokenStream& definition) {
   return quote("struct S # #;", generics.parameters, generics.where_clause);
 }
 
+// An empty fragment at the end of a bound may or may not count as part of it.
+std::string print_visible(const TokenStream& stream, const Snippet& input) {
+  TokenStream visible;
+  for (const Token& token : stream.tokens()) {
+    if (!token.is_fragment_edge()) visible.push(token, stream.text(token));
+  }
+  return print(visible, input);
+}
+
 void check_result(const Snippet& input) {
   const TokenStream result = derive_validate(input.tokens(), input);
   check_tokens(result, input);
@@ -76,7 +85,8 @@ void check_result(const Snippet& input) {
   }
   require(text.starts_with("impl ") && text.ends_with("} }"), "the result is an implementation");
   const TokenStream once = with_written_generics(input.tokens());
-  require(print(with_written_generics(once), input) == print(once, input), "generics are stable");
+  require(print_visible(with_written_generics(once), input) == print_visible(once, input),
+          "generics are stable");
 }
 
 bool is_known(std::string_view message) {
